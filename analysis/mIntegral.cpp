@@ -1,0 +1,5 @@
+#include "mIntegral.h"
+
+TIntegralrechnung::TIntegralrechnung() : Form("Integralrechnung", "Numirex - Integralrechnung", 598, 217)
+{
+}

@@ -1,0 +1,5 @@
+#include "mNaeherung.h"
+
+TNaeherung::TNaeherung() : Form("Naeherung", "Näherungen von MOIVRE-LAPLACE", 415, 578)
+{
+}

@@ -1,0 +1,5 @@
+#include "mOptionen.h"
+
+TOptionen::TOptionen() : Form("Optionen", "Numirex - Optionen", 234, 107)
+{
+}

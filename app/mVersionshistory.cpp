@@ -1,0 +1,5 @@
+#include "mVersionshistory.h"
+
+TVersionshistory::TVersionshistory() : Form("Versionshistory", "Versionshistory", 273, 372)
+{
+}

@@ -1,0 +1,5 @@
+#include "mBruchrechner.h"
+
+TFrmBruchrechner::TFrmBruchrechner() : Form("FrmBruchrechner", "Numirex - Bruchrechner", 542, 136)
+{
+}

@@ -1,0 +1,5 @@
+#include "mGGT.h"
+
+TGGT::TGGT() : Form("GGT", "Numirex - ggT & kgV", 247, 212)
+{
+}

@@ -1,0 +1,5 @@
+#include "mMiniTaschenrechner.h"
+
+TMiniTaschenrechner::TMiniTaschenrechner() : Form("MiniTaschenrechner", "Numirex - Mini-Taschenrechner", 210, 270)
+{
+}

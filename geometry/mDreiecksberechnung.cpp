@@ -1,0 +1,5 @@
+#include "mDreiecksberechnung.h"
+
+TDreiecksberechnung::TDreiecksberechnung() : Form("Dreiecksberechnung", "Numirex - Dreiecksberechnung", 623, 378)
+{
+}

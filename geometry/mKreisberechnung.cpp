@@ -1,0 +1,5 @@
+#include "mKreisberechnung.h"
+
+TKreisberechnung::TKreisberechnung() : Form("Kreisberechnung", "Numirex - Geometrieberechnung - Kreis", 562, 555)
+{
+}

@@ -1,0 +1,5 @@
+#include "mVektorProdukt.h"
+
+TVektorProdukt::TVektorProdukt() : Form("VektorProdukt", "Numirex - Vektor Produkt", 927, 200)
+{
+}

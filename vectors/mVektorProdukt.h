@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Form.h"
+
+// The window "Numirex - Vektor Produkt"; its controls and calculation are not built yet.
+class TVektorProdukt : public forms::Form {
+    Q_OBJECT
+public:
+    TVektorProdukt();
+};
