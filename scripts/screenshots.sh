@@ -10,6 +10,7 @@ out=docs
 if [ -z "${NUMIREX_SCREENSHOT_DISPLAY:-}" ]; then
   exec env NUMIREX_SCREENSHOT_DISPLAY=1 xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$binary"
 fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 "$binary" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT

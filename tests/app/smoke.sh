@@ -9,6 +9,7 @@ wm_close=$2
 if [ -z "${NUMIREX_SMOKE_DISPLAY:-}" ]; then
   exec env NUMIREX_SMOKE_DISPLAY=1 xvfb-run -a "$0" "$@"
 fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 "$numirex" & pid=$!
 if ! "$wm_close" Numirex 30; then
