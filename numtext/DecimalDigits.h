@@ -10,8 +10,8 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// The first `count` significant decimal digits of a positive finite value,
-// correctly rounded to nearest with ties to even; digits[0] is never '0'.
+// The first `count` (1 to 19) significant decimal digits of a positive finite
+// value, correctly rounded to nearest with ties to even; digits[0] is never '0'.
 //   0.25 -> {"250", 0} for count 3; 1/3 -> {"3333", 0} for count 4; 999.5 -> {"100", 4} for count 3.
 DecimalDigits leadingDecimalDigits(Extended positiveValue, int count);
 
