@@ -141,12 +141,6 @@ std::optional<RealSyntax> parseReal(std::string_view text, std::string_view sepa
     return number;
 }
 
-// A value of 10^4933 or more overflows the extended range (its largest value
-// is 1.19E4932); one below 10^-4953 rounds to zero (the least denormal is
-// 3.6E-4951). `lead` places a value in [10^(lead-1), 10^lead).
-constexpr long long overflowingLead = LDBL_MAX_10_EXP + 2;
-constexpr long long vanishingLead = LDBL_MIN_10_EXP - 21;
-
 // A halfway point between two neighbouring extended values has at most about
 // 11,520 significant digits. Keeping more digits than that and standing in for
 // the rest with one non-zero digit rounds exactly as the whole text would.
@@ -167,11 +161,6 @@ std::optional<Extended> magnitudeOf(const RealSyntax& number)
     std::string significant = digits.substr(first, last - first + 1);
     long long exponent = number.exponent - static_cast<long long>(number.fractionDigits.size()) +
                          static_cast<long long>(digits.size() - 1 - last);
-    const long long lead = exponent + static_cast<long long>(significant.size());
-    if (lead >= overflowingLead)
-        return std::nullopt;
-    if (lead < vanishingLead)
-        return Extended{0};
     if (significant.size() > keptDigits) {
         exponent += static_cast<long long>(significant.size() - keptDigits) - 1;
         significant.resize(keptDigits);
@@ -179,7 +168,8 @@ std::optional<Extended> magnitudeOf(const RealSyntax& number)
     }
 
     // Digits and exponent only, no decimal point: strtold reads the point of
-    // the C locale, which the program sets to the user's locale.
+    // the C locale, which the program sets to the user's locale. Overflow
+    // gives infinity, underflow a denormal or zero.
     const std::string plain = significant + 'e' + std::to_string(exponent);
     const Extended magnitude = std::strtold(plain.c_str(), nullptr);
     if (std::isinf(magnitude))

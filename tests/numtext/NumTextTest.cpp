@@ -91,8 +91,11 @@ TEST_P(WithSeparator, TextToRealRejectsOtherTexts)
         "", " ", "+", "-", "+-1", "- 5", "E5", "1 2", "1..5", "1.5.", "1e3.5", "1e 3", "1e++3",
         "\t1", "1\t", "\xC2\xA0" "1",  // tab and non-breaking space are no blanks
         "0x10", "inf", "nan", "1-", "\xD9\xA1",  // an Arabic-Indic digit one
-        "1E4999",   // overflows the extended range
-        "1E5000",   // the exponent stops at 500, the last 0 is left over
+        "1.2E4932",  // overflows the extended range
+        "1E4999",
+        "1E5000",   // the exponent stops at 500, the last 0 is left over ...
+        "0E5000",   // ... even where the value would be 0
+        "1E-5000",
         "1E12345",
     };
     for (const std::string& rawText : cases) {
