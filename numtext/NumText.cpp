@@ -105,8 +105,9 @@ struct RealSyntax {
     int exponent = 0;
 };
 
-// The exponent stops taking digits once it has reached 500: every value
-// beyond that overflows or vanishes anyway, and a further digit is left over.
+// Exponent digits are taken only while the exponent is below 500. That keeps
+// it below 5000, past the extended range either way; a digit after that is
+// left over and makes the text invalid ("1E5000", even "0E5000").
 int takeExponent(Cursor& cursor)
 {
     const bool negative = cursor.takeSign() == '-';
