@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,26 +23,39 @@ std::string intMessage(const std::string& text)
 }
 
 // The cases below write the decimal separator as "."; each run puts the
-// separator under test in its place. U+066B (Arabic decimal separator) is a
-// two-byte character in UTF-8.
-class WithSeparator : public testing::TestWithParam<std::string> {
+// separator under test in its place.
+struct Separator {
+    const char* name;
+    std::string text;
+};
+
+// Names the separator in test names and messages.
+void PrintTo(const Separator& separator, std::ostream* out)
+{
+    *out << separator.name;
+}
+
+class WithSeparator : public testing::TestWithParam<Separator> {
 protected:
-    void SetUp() override { setDecimalSeparator(GetParam()); }
+    void SetUp() override { setDecimalSeparator(separator()); }
     void TearDown() override { setDecimalSeparator("."); }
+
+    const std::string& separator() const { return GetParam().text; }
 
     std::string localized(const std::string& text) const
     {
         std::string result;
         for (const char c : text)
-            result += c == '.' ? GetParam() : std::string(1, c);
+            result += c == '.' ? separator() : std::string(1, c);
         return result;
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, WithSeparator, testing::Values(".", ",", "\xD9\xAB"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param == "." ? "Point" : info.param == "," ? "Comma" : "ArabicSeparator";
-                         });
+// U+066B, the Arabic decimal separator, takes two bytes in UTF-8.
+INSTANTIATE_TEST_SUITE_P(Separators, WithSeparator,
+                         testing::Values(Separator{"Point", "."}, Separator{"Comma", ","},
+                                         Separator{"ArabicSeparator", "\xD9\xAB"}),
+                         [](const testing::TestParamInfo<Separator>& info) { return std::string(info.param.name); });
 
 struct RealCase {
     std::string text;
@@ -107,7 +121,7 @@ TEST_P(WithSeparator, TextToRealRejectsOtherTexts)
 TEST_P(WithSeparator, TextToRealAcceptsNoOtherSeparator)
 {
     for (const std::string other : {".", ",", "\xD9\xAB", "\xD9"}) {
-        if (other == GetParam())
+        if (other == separator())
             continue;
         const std::string text = "1" + other + "5";
         EXPECT_FAILURE(TextToReal(text), ConversionFailure, realMessage(text));
