@@ -8,19 +8,32 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick locales
 )
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests read numbers in a German locale too.
+german_locale_missing() {
+  ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'
+}
 
+if [ ${#missing[@]} -eq 0 ] && ! german_locale_missing; then
+  exit 0
+fi
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}. Run this command as root (sudo) to install them." >&2
+  echo "Missing packages: ${missing[*]:-none}; German locale missing: run this command as root (sudo)." >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+fi
+if german_locale_missing; then
+  sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
+fi
