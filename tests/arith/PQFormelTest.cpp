@@ -14,6 +14,11 @@ struct PqCase {
     double x1, x2;  // only those the verdict sets are compared
 };
 
+void PrintTo(const PqCase& c, std::ostream* out)
+{
+    *out << "p=" << c.p << " q=" << c.q;
+}
+
 class PqCases : public ::testing::TestWithParam<PqCase> {};
 
 TEST_P(PqCases, VerdictAndSolutions)
