@@ -24,12 +24,12 @@
 #include "mVersionshistory.h"
 
 using forms::application;
-using forms::FontSpec;
+using forms::FontStyle;
 
 TNumirex::TNumirex(WindowSet& windows) : Form("Numirex", "Numirex", 199, 103), windows_(windows)
 {
     MainMenu1 = addMainMenu("MainMenu1");
-    Label1 = new forms::Label(body(), "Label1", {8, 8, 176, 22}, "Wähle eine Funktion.", FontSpec::arial(19));
+    Label1 = new forms::Label(body(), "Label1", {8, 8, 176, 22}, "Wähle eine Funktion.", FontStyle::arial(19));
     StatusBar1 = new forms::StatusBar(body(), "StatusBar1", {0, 38, 191, 19}, "Bereit.");
     buildMenu();
     connectMenu();

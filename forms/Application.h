@@ -7,7 +7,6 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 
-class QStatusBar;
 
 namespace forms {
 

@@ -60,7 +60,7 @@ LabeledEdit::LabeledEdit(QWidget* parent, const std::string& name, const QRect& 
 }
 
 Label::Label(QWidget* parent, const std::string& name, const QRect& geometry, const std::string& caption,
-             std::optional<FontSpec> font)
+             std::optional<FontStyle> font)
     : QLabel(parent), caption_(caption)
 {
     place(this, name, geometry);
@@ -68,7 +68,7 @@ Label::Label(QWidget* parent, const std::string& name, const QRect& geometry, co
     setTextFormat(Qt::PlainText);
     if (font) {
         setFont(qtFont(*font));
-        symbol_ = font->face == FontSpec::Face::Symbol;
+        symbol_ = font->face == FontStyle::Face::Symbol;
     }
     showCaption();
 }

@@ -52,7 +52,7 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const std::string& name, const QRect& geometry, const std::string& caption,
-          std::optional<FontSpec> font = std::nullopt);
+          std::optional<FontStyle> font = std::nullopt);
     std::string caption() const { return caption_; }
     void setCaption(const std::string& caption);
     void setAutoSize(bool autoSize);

@@ -4,12 +4,12 @@
 
 namespace forms {
 
-QFont qtFont(const FontSpec& spec)
+QFont qtFont(const FontStyle& style)
 {
-    QFont font(spec.face == FontSpec::Face::Symbol ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+    QFont font(style.face == FontStyle::Face::Symbol ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+    font.setPixelSize(style.pixelHeight);
+    font.setBold(style.bold);
     return font;
 }
 

@@ -18,7 +18,7 @@ constexpr int menuLineHeight = 19;
 }  // namespace
 
 Form::Form(const std::string& name, const std::string& caption, int designedWidth, int designedHeight,
-           const FontSpec& font)
+           const FontStyle& font)
     : QWidget(nullptr, Qt::Window), body_(new QWidget(this))
 {
     setObjectName(QString::fromStdString(name));

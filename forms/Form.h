@@ -22,7 +22,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const std::string& name, const std::string& caption, int designedWidth, int designedHeight,
-         const FontSpec& font = FontSpec::msSansSerif(11));
+         const FontStyle& font = FontStyle::msSansSerif(11));
 
     // The parent of the form's controls.
     QWidget* body() const { return body_; }

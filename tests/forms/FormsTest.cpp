@@ -139,12 +139,12 @@ TEST(FormGeometry, DesignedOuterSizeLeavesTheClientAreaAndMenuLine)
 TEST(Controls, NamesFontsAndSymbolLetters)
 {
     Form form("Test", "Test", 300, 200);
-    auto* greek = new forms::Label(form.body(), "Label9", {0, 0, 10, 10}, "a g l m s F £", forms::FontSpec::symbol(20));
+    auto* greek = new forms::Label(form.body(), "Label9", {0, 0, 10, 10}, "a g l m s F £", forms::FontStyle::symbol(20));
     EXPECT_EQ(greek->text(), QString::fromUtf8("α γ λ μ σ Φ ≤"));
     EXPECT_EQ(greek->caption(), "a g l m s F £");
     EXPECT_EQ(form.findChild<QLabel*>("Label9"), greek);
 
-    auto* arial = new forms::Label(form.body(), "Label1", {8, 8, 10, 10}, "x + ", forms::FontSpec::arial(27, true));
+    auto* arial = new forms::Label(form.body(), "Label1", {8, 8, 10, 10}, "x + ", forms::FontStyle::arial(27, true));
     EXPECT_EQ(arial->font().pixelSize(), 27);
     EXPECT_TRUE(arial->font().bold());
     EXPECT_EQ(arial->pos(), QPoint(8, 8));
